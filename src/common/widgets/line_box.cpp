@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "common/blanks.h"
+#include "common/widgets/model_input.h"
 #include "platform/message_service.h"
 
 namespace korrimet {
@@ -46,6 +47,10 @@ bool isEditingOrNavigation(const QKeyEvent* e) {
            e->matches(QKeySequence::Redo);
 }
 
+bool holdsLineEnd(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return IsLineEnd(c.unicode()); });
+}
+
 bool arrivesByTheUser(Qt::FocusReason reason) {
     return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
 }
@@ -62,6 +67,25 @@ QString pastedCell(const QString& text) {
 bool holdsSeveralCells(const QString& inserted) {
     const QString cell = pastedCell(inserted);
     return std::any_of(cell.cbegin(), cell.cend(), [](QChar c) { return c == u'\t' || IsLineEnd(c.unicode()); });
+}
+
+QString enteredText(const QString& text) {
+    return holdsLineEnd(text) ? pastedCell(text) : text;
+}
+
+Caret caretOf(const QLineEdit* box) {
+    return {box->cursorPosition(), box->selectionStart(), int(box->selectedText().size())};
+}
+
+void putCaret(QLineEdit* box, const Caret& c) {
+    if (c.selectionStart >= 0 && c.selectionLength > 0) {
+        if (c.cursor == c.selectionStart)
+            box->setSelection(c.selectionStart + c.selectionLength, -c.selectionLength);
+        else
+            box->setSelection(c.selectionStart, c.selectionLength);
+    } else {
+        box->setCursorPosition(c.cursor);
+    }
 }
 
 LineBox::LineBox(QWidget* parent) : QLineEdit(parent) {
@@ -97,14 +121,22 @@ void LineBox::keyPressEvent(QKeyEvent* e) {
         pasteFiltered();
         return e->accept();
     }
-    if (rule_ && !isEditingOrNavigation(e) && !e->text().isEmpty()) {
-        const QString why = refusalAtCaret(e->text());
-        if (!why.isEmpty()) {
-            e->accept();
-            return refuse(why);
-        }
+    if (isEditingOrNavigation(e) || e->text().isEmpty()) return QLineEdit::keyPressEvent(e);
+    // Enter puts no line into the box: the box's own rule alone judges it.
+    // Any other key may be a line end, or a block, that a layout or an input
+    // tool sends as one key.
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    const QString typed = enter ? e->text() : enteredText(e->text());
+    if (typed.isEmpty()) return e->accept();
+    const QString why = refusalAtCaret(typed, !enter);
+    if (!why.isEmpty()) {
+        e->accept();
+        return refuse(why);
     }
-    QLineEdit::keyPressEvent(e);
+    if (typed == e->text()) return QLineEdit::keyPressEvent(e);
+    QKeyEvent trimmed(e->type(), e->key(), e->modifiers(), typed, e->isAutoRepeat(), e->count());
+    QLineEdit::keyPressEvent(&trimmed);
+    e->setAccepted(trimmed.isAccepted());
 }
 
 // The box drops its selection when a composition begins; a commit is judged
@@ -112,6 +144,13 @@ void LineBox::keyPressEvent(QKeyEvent* e) {
 // composition gives back what it took, history and all.
 void LineBox::inputMethodEvent(QInputMethodEvent* im) {
     if (delivering_) return QLineEdit::inputMethodEvent(im);
+    // A commit holding a line end is a block: trimmed and judged as a paste.
+    if (const QString entered = enteredText(im->commitString()); entered != im->commitString()) {
+        QInputMethodEvent trimmed(im->preeditString(), im->attributes());
+        if (!entered.isEmpty()) trimmed.setCommitString(entered, im->replacementStart(), im->replacementLength());
+        inputMethodEvent(&trimmed);
+        return im->setAccepted(trimmed.isAccepted());
+    }
     if (isReadOnly()) {
         // It takes no commit, as it takes no key; a composition met as it
         // turned read-only gives back what it took.
@@ -129,7 +168,7 @@ void LineBox::inputMethodEvent(QInputMethodEvent* im) {
     }
     if (commit.isEmpty()) {
         if (!composition_) {
-            composition_ = Composition{text(), cursorPosition(), selectionStart(), int(selectedText().size()), false, 0};
+            composition_ = Composition{text(), caretOf(this), false, 0};
             const QString before = text();
             deliver(im);
             composition_->tookText = text() != before;
@@ -151,7 +190,7 @@ void LineBox::inputMethodEvent(QInputMethodEvent* im) {
         return deliver(im);
     }
     // Taking the selection began the step the commit ends.
-    const bool tookSelection = composition_ && composition_->selectionLength > 0;
+    const bool tookSelection = composition_ && composition_->caret.selectionLength > 0;
     composition_.reset();
     commitAsOneStep(commit, !tookSelection);
     if (!im->preeditString().isEmpty()) {  // the next composition begins at once
@@ -182,16 +221,7 @@ void LineBox::abandonComposition() {
     const Composition c = *std::exchange(composition_, std::nullopt);
     if (!untouched) return;
     if (c.tookText) undo();
-    if (text() != c.before) return;
-    if (c.selectionStart >= 0 && c.selectionLength > 0) {
-        // The caret stays at the end it stood at.
-        if (c.cursor == c.selectionStart)
-            setSelection(c.selectionStart + c.selectionLength, -c.selectionLength);
-        else
-            setSelection(c.selectionStart, c.selectionLength);
-    } else {
-        setCursorPosition(c.cursor);
-    }
+    if (text() == c.before) putCaret(this, c.caret);
 }
 
 void LineBox::focusInEvent(QFocusEvent* e) {
@@ -254,7 +284,7 @@ void LineBox::dropEvent(QDropEvent* drop) {
     if (fromOutside) endPreedit();
     // A drop inserts at its point and replaces nothing, whatever is selected.
     const int at = cursorPositionAt(drop->position().toPoint());
-    const QString why = rule_ ? rule_(text(), at, 0, dropped) : QString();
+    const QString why = verdict(text(), at, 0, dropped);
     if (!why.isEmpty()) {
         drop->ignore();
         if (fromOutside) abandonComposition();
@@ -308,10 +338,15 @@ void LineBox::pasteFiltered(bool selection) {
 }
 
 // The verdict on `inserted` replacing the selection, or landing at the caret.
-QString LineBox::refusalAtCaret(const QString& inserted) const {
-    if (!rule_) return {};
+QString LineBox::refusalAtCaret(const QString& inserted, bool oneLine) const {
     const int start = hasSelectedText() ? selectionStart() : cursorPosition();
-    return rule_(text(), start, int(selectedText().size()), inserted);
+    return verdict(text(), start, int(selectedText().size()), inserted, oneLine);
+}
+
+QString LineBox::verdict(const QString& text, int selStart, int selLength, const QString& inserted,
+                         bool oneLine) const {
+    if (QString why = rule_ ? rule_(text, selStart, selLength, inserted) : QString(); !why.isEmpty()) return why;
+    return oneLine && holdsLineEnd(inserted) ? kListBlockMessage.arg(inputName(this)) : QString();
 }
 
 void LineBox::refuse(const QString& message) { ShowMessage(message, window()); }

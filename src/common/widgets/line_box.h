@@ -20,6 +20,23 @@ QString pastedCell(const QString& text);
 // feed) or a tab once trimmed: a row or a column of cells. A lone line end
 // is the Enter key.
 bool holdsSeveralCells(const QString& inserted);
+// What a typed key or an input-method commit puts in: as it came, unless it
+// holds a line end, which makes it a block to be taken as a paste is.
+QString enteredText(const QString& text);
+
+// A single-line box refuses a block that holds a line end inside, naming
+// itself, unless its own rule refuses it first.
+inline const QString kListBlockMessage = QStringLiteral("“%1”：粘贴的内容不止一项，请只复制一项！");
+
+// Where a box's caret stands and what it selects, to be put back as it was:
+// the caret stays at the end of the selection it stood at.
+struct Caret {
+    int cursor = 0;
+    int selectionStart = -1;
+    int selectionLength = 0;
+};
+Caret caretOf(const QLineEdit* box);
+void putCaret(QLineEdit* box, const Caret& caret);
 
 // Every single-line box, an editable list's box and a table's cell editor:
 // a pasted or dropped text (keys, middle button, the context menu's 粘贴)
@@ -53,7 +70,8 @@ public:
 
     // Judges every character typed (editing and navigation keys aside),
     // committed by an input method, pasted or dropped; a refused one changes
-    // nothing and shows its message.
+    // nothing and shows its message. Whatever the rule, no path puts a line
+    // end into the box: one line, one value.
     void setInsertionRule(InsertionRule rule) { rule_ = std::move(rule); }
     // Selects the whole text when the user clicks or tabs into the box.
     void setSelectAllOnFocus(bool on) { selectAllOnFocus_ = on; }
@@ -75,9 +93,7 @@ private:
     // What a composition took from the box as it began.
     struct Composition {
         QString before;
-        int cursor = 0;
-        int selectionStart = -1;
-        int selectionLength = 0;
+        Caret caret;
         bool tookText = false;  // whether taking the selection changed the text
         unsigned edits = 0;     // the box's edit count once it had taken the selection
     };
@@ -90,7 +106,10 @@ private:
     void textChangedOutside();
     void pasteFiltered(bool selection = false);
     bool unwiredPaste(QAction* action);
-    QString refusalAtCaret(const QString& text) const;
+    // `oneLine`: a line end in `inserted` is refused whatever the rule says.
+    QString refusalAtCaret(const QString& text, bool oneLine = true) const;
+    QString verdict(const QString& text, int selStart, int selLength, const QString& inserted,
+                    bool oneLine = true) const;
     void refuse(const QString& message);
     // Whether the composition still stands as it began: no edit since.
     bool compositionUntouched() const { return composition_ && composition_->edits == edits_; }

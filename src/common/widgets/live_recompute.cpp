@@ -3,7 +3,10 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <memory>
+
+#include "common/widgets/line_box.h"
 
 namespace korrimet {
 namespace {
@@ -13,8 +16,15 @@ public:
     ClickFilter(QObject* parent, std::function<void()> handler) : QObject(parent), handler_(std::move(handler)) {}
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonRelease) handler_();
+    // A text computed anew as it stood leaves the box as the user has it, so
+    // a double click or a drag still selects the number it recomputed.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonRelease) return false;
+        const QPointer<QLineEdit> box = static_cast<QLineEdit*>(watched);
+        const QString shown = box->text();
+        const Caret caret = caretOf(box);
+        handler_();
+        if (box && box->text() == shown) putCaret(box, caret);
         return false;
     }
 

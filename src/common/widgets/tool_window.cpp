@@ -200,6 +200,15 @@ ToolWindow::ToolWindow(const QString& className, const QString& caption, int cli
 }
 
 bool ToolWindow::event(QEvent* event) {
+    // A deletion posted at the program's own level, by a close in a handler,
+    // is run by a loop the same turn nests: a message box a queued key or
+    // click shows. The window, and the box on the stack that is its child,
+    // would go under that box. Wherever it was posted, it runs only once
+    // every nested loop and the handler under it have returned.
+    if (event->type() == QEvent::DeferredDelete && QThread::currentThread()->loopLevel() > 1) {
+        deleteOutsideNestedLoops();
+        return true;
+    }
     const bool handled = QWidget::event(event);
     // Every closeEvent override has had its say.
     if (event->type() == QEvent::Close && event->isAccepted()) {
@@ -219,7 +228,7 @@ bool ToolWindow::event(QEvent* event) {
 void ToolWindow::deleteOutsideNestedLoops() {
     const int level = QThread::currentThread()->loopLevel();
     if (level <= 1) {
-        deleteLater();
+        postDeletion();
         return;
     }
     if (closedAtLevel_ > 0) {
@@ -230,13 +239,17 @@ void ToolWindow::deleteOutsideNestedLoops() {
     auto deleteOnceBelow = [this] {
         if (closedAtLevel_ == 0 || QThread::currentThread()->loopLevel() >= closedAtLevel_) return;
         closedAtLevel_ = 0;
-        deleteLater();
+        postDeletion();
     };
     QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance();
     connect(loop, &QAbstractEventDispatcher::awake, this, deleteOnceBelow);
     connect(loop, &QAbstractEventDispatcher::aboutToBlock, this, deleteOnceBelow);
     connect(qApp, &QCoreApplication::aboutToQuit, this, deleteOnceBelow);
 }
+
+// Posted anew each time, as a deletion held back above must be posted again
+// (deleteLater may post only once an object).
+void ToolWindow::postDeletion() { QCoreApplication::postEvent(this, new QDeferredDeleteEvent); }
 
 void ToolWindow::showEvent(QShowEvent* event) {
     // Once, when fonts and styles have settled; hidden rows move with the rest.

@@ -41,8 +41,6 @@ QFont fixedPitchFont(double points);
 void setTextColor(QWidget* widget, const QColor& color);
 void setBackground(QWidget* widget, const QColor& color);
 
-inline const QString kListBlockMessage = QStringLiteral("“%1”：粘贴的内容不止一项，请只复制一项！");
-
 // Creates named controls inside a window or a frame, placed by twips.
 class FormBuilder {
 public:
@@ -91,9 +89,9 @@ void fitRowsBelowFrameTitles(QWidget* window);
 //
 // A handler of the window may run a nested event loop (a message box's, a
 // menu's, a drag's), where anything may close the window. Closed inside a
-// loop nested in the program's own, the window hides at once but is deleted
-// only once that loop and the handlers under it have returned, so they go on
-// with a live window.
+// loop nested in the program's own, or closed before a loop that the same
+// turn nests, the window hides at once but is deleted only once that loop and
+// the handlers under it have returned, so they go on with a live window.
 class ToolWindow : public QWidget {
     Q_OBJECT
 public:
@@ -117,6 +115,7 @@ protected:
 
 private:
     void deleteOutsideNestedLoops();
+    void postDeletion();
 
     bool framesFitted_ = false;
     int closedAtLevel_ = 0;  // the loop level a close waits to fall below; 0: none waits

@@ -49,7 +49,8 @@ public:
     explicit FlueGasWindow(State& state)
         : ToolWindow(QString::fromUtf8(kClassName), QString::fromUtf8(kCaption), 10800, 5160), s_(state) {
         FormBuilder f = form();
-        f.label("Label1", "每kg燃料燃烧时产生的烟气量计算", 240, 120, 5400, 360)->setFont(songti(12));
+        title_ = f.label("Label1", {}, 240, 120, 5400, 360);
+        title_->setFont(songti(12));
         f.label("Label2", "请选择燃料类型：", 240, 660, 2760, 300);
         combo_ = f.combo("Combo1", 3000, 600, 2400, 345, {"固体燃料", "液体燃料", "气体燃料", "天燃气"});
         f.label("Label3", "燃料热值的选取(以KJ为单位)：", 240, 1140, 2760, 300);
@@ -90,7 +91,12 @@ public:
         excessAir_->setFocus();
 
         showBasis();
-        connect(combo_, &QComboBox::currentTextChanged, this, [this] { showBasis(); });
+        connect(combo_, &QComboBox::currentTextChanged, this, [this] {
+            // A result stands only under the class it was computed for.
+            perKg_->clear();
+            perTonne_->clear();
+            showBasis();
+        });
         connect(compute_, &QPushButton::clicked, this, [this] { compute(); });
     }
 
@@ -102,10 +108,7 @@ private:
         const bool byVolume = fuel == FuelClass::Gas || fuel == FuelClass::NaturalGas;
         const char* perUnit = byVolume ? "每标立方米燃料燃烧时产生的烟气量=" : "每kg燃料燃烧时产生的烟气量=";
         const char* perThousand = byVolume ? "每千标立方米燃料燃烧时产生的烟气量=" : "每T燃料燃烧时产生的烟气量=";
-        if (perKgLabel_->text() == QString::fromUtf8(perUnit)) return;
-        // A result shown must not be read in the other unit.
-        perKg_->clear();
-        perTonne_->clear();
+        title_->setText(byVolume ? "每标立方米燃料燃烧时产生的烟气量计算" : "每kg燃料燃烧时产生的烟气量计算");
         perKgLabel_->setText(QString::fromUtf8(perUnit));
         perTonneLabel_->setText(QString::fromUtf8(perThousand));
     }
@@ -135,7 +138,7 @@ private:
     QComboBox* combo_;
     LineBox *q_, *excessAir_, *leakage_;
     QLineEdit *perKg_, *perTonne_;
-    QLabel *perKgLabel_, *perTonneLabel_;
+    QLabel *title_, *perKgLabel_, *perTonneLabel_;
     QPlainTextEdit* help_;
     QPushButton* compute_;
 };

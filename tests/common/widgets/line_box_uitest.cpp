@@ -20,7 +20,7 @@ using namespace korrimet;
 
 namespace {
 enum Kind { Numeric, Plain, List };                   // a numeric box, a plain one, an editable list's box
-enum Way { CtrlV, ShiftInsert, Menu, Drop, Commit };  // how a text is put into a box
+enum Way { CtrlV, ShiftInsert, Menu, Drop, Commit, Key };  // how a text is put into a box
 enum End { GivenUp, Refused, FocusLeft };            // how a composition ends with nothing taken in
 const char* const kKinds[] = {"numeric box", "plain box", "list"};
 }  // namespace
@@ -223,22 +223,13 @@ private slots:
         }
         box->setText("1");
         box->selectAll();
-        MessageRecorder messages;  // a list names itself refusing a block; a plain box leaves it to the reading
+        MessageRecorder messages;  // a list names itself refusing a row; a plain box leaves its tab to the reading
         QGuiApplication::clipboard()->setText("2\t3\r\n");
         QTest::keyClick(keys, Qt::Key_V, Qt::ControlModifier);
-        dropAtTheEnd(box, "4\n5");
-        QCOMPARE(box->text(), kind == List ? "1" : "2\t34\n5");
-        QCOMPARE(messages.messages(), kind == List ? QStringList(2, kListBlockMessage.arg("list")) : QStringList());
-        undo(keys);
+        QCOMPARE(box->text(), kind == List ? "1" : "2\t3");
+        QCOMPARE(messages.messages(), kind == List ? QStringList{kListBlockMessage.arg("list")} : QStringList());
         undo(keys);
         QCOMPARE(box->text(), "1");
-        for (const QChar join : QStringLiteral("\v\f\u0085\u2028\u2029")) {  // every other line end Unicode defines
-            box->selectAll();
-            QGuiApplication::clipboard()->setText(QString("北京") + join + "天津");
-            QTest::keyClick(keys, Qt::Key_V, Qt::ControlModifier);
-            QCOMPARE(box->text(), kind == List ? "1" : QString("北京") + join + "天津");
-        }
-        QCOMPARE(messages.messages().size(), kind == List ? 7 : 0);
         box->clear();
         QVERIFY(pasteFromTheMenu("abc\r\n", box));  // the menu's 粘贴 too
         QCOMPARE(box->text(), "abc");
@@ -246,6 +237,54 @@ private slots:
         QGuiApplication::clipboard()->setText("9");
         QTest::keyClick(keys, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(box->text(), "abc");
+    }
+
+    // Whatever line end Unicode defines, and whatever way it comes in, no box
+    // takes it: around a value it goes as a paste's blanks go; inside a
+    // block, the block is refused, a box naming itself as a list does.
+    void noWayPutsALineEndIntoABox_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("way");
+        QTest::addColumn<QChar>("end");
+        const char* const ways[] = {"Ctrl+V", "", "", "a drop", "a commit", "a key"};
+        for (int kind : {Numeric, Plain, List})
+            for (int way : {CtrlV, Drop, Commit, Key})
+                for (const QChar end : QStringLiteral("\n\v\f\r\u0085\u2028\u2029"))
+                    QTest::addRow("%s, %s, U+%04X", ways[way], kKinds[kind], end.unicode()) << kind << way << end;
+    }
+    void noWayPutsALineEndIntoABox() {
+        QFETCH(int, kind);
+        QFETCH(int, way);
+        QFETCH(QChar, end);
+        MessageRecorder messages;
+        QWidget* keys = keysOf(kind);
+        QLineEdit* box = boxOf(kind);
+        auto put = [&](const QString& text) {
+            switch (way) {
+            case CtrlV:
+                QGuiApplication::clipboard()->setText(text);
+                QTest::keyClick(keys, Qt::Key_V, Qt::ControlModifier);
+                break;
+            case Drop: dropAtTheEnd(box, text); break;
+            case Commit:
+                compose(keys, "shi");
+                compose(keys, {}, text);
+                break;
+            case Key: QTest::sendKeyEvent(QTest::Click, keys, Qt::Key_unknown, text, {}); break;
+            }
+        };
+        keys->setFocus();
+        box->clear();
+        put(end + QString("12") + end);
+        QCOMPARE(box->text(), "12");
+        QVERIFY(messages.messages().isEmpty());
+        put(end);
+        put(QString("3") + end + "4");
+        QCOMPARE(box->text(), "12");
+        const QString refusal = kind == Numeric ? kNotNumericMessage : kListBlockMessage.arg(kind == List ? "list" : "other");
+        QCOMPARE(messages.messages(), QStringList{refusal});
+        QTest::keyClicks(keys, "5");  // the box takes keys as before
+        QCOMPARE(box->text(), "125");
     }
 
     // Type "5", End, type "1", then put "2" in: one Ctrl+Z takes back the 2

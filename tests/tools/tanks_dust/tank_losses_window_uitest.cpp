@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QWindow>
 #include <QTimer>
 
 #include "common/widgets/tool_window.h"
@@ -483,6 +484,12 @@ private slots:
         for (const auto& [n, v] : {std::pair{9, "1"}, {10, "1"}, {11, "25"}, {14, "64"}, {5, "2000"}}) set(n, v);
         test::clickBox(w_, box(15));
         QCOMPARE(text(15), "2.233");
+        // Computed as it stands, the number stays selectable.
+        auto* result = test::child<QLineEdit>(w_, box(15));
+        result->setCursorPosition(3);
+        const QRect caret = result->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QTest::mouseDClick(w_->windowHandle(), Qt::LeftButton, {}, result->mapTo(w_, caret.center()));
+        QCOMPARE(result->selectedText(), "233");
         MessageRecorder messages;
         test::clickBox(w_, box(25));  // every breathing entry empty
         QCOMPARE(messages.messages().size(), 1);

@@ -108,6 +108,13 @@ private slots:
         test::setText(w_, "Text10", "-3");
         QCOMPARE(test::child<QLabel>(w_, "Label11")->text(), "C（25，-3）（mg/L）：");
         QCOMPARE(test::text(w_, "Text11"), "32.3868");
+        // A line end a keyboard layout sends as a key splits no label.
+        auto* x = test::child<QLineEdit>(w_, "Text9");
+        x->clear();
+        QTest::keyClicks(x, "1");
+        QTest::sendKeyEvent(QTest::Click, x, Qt::Key_unknown, QString(QChar(0x2028)), {});
+        QTest::keyClicks(x, "0");
+        QCOMPARE(test::child<QLabel>(w_, "Label11")->text(), "C（10，-3）（mg/L）：");
     }
 
     void gridRunWritesTheFileShowsItAndDeletesItOnClose() {
