@@ -1,5 +1,8 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QWindow>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QLineEdit>
@@ -8,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/widgets/numeric_box.h"
 #include "common/widgets/tool_registry.h"
 #include "common/widgets/tool_window.h"
 #include "support/ui_support.h"
@@ -52,6 +56,16 @@ KORRIMET_REGISTER_TOOL(StubbornWindow);
 
 class ToolRegistryTest : public QObject {
     Q_OBJECT
+
+    // By the widget, by its window, or as the platform sends it.
+    static void closeBy(int way, QWidget* w) {
+        if (way == 0) w->close();
+        if (way == 1) w->windowHandle()->close();
+        if (way != 2) return;
+        QCloseEvent close;
+        QCoreApplication::sendEvent(w->windowHandle(), &close);
+    }
+
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void cleanup() { test::closeAllTools(); }
@@ -178,6 +192,60 @@ private slots:
         });
         QTimer::singleShot(0, &program, &QEventLoop::quit);  // left once the cases have returned
         program.exec();
+        MessageService::install(trap);
+    }
+
+    // A window closed, however, and in the same turn the handler of a key or
+    // a click that shows one of its messages: the real box shows, and the
+    // window goes only once the handler has returned.
+    void aWindowClosedJustBeforeItsMessageOutlivesTheBox_data() {
+        QTest::addColumn<int>("way");
+        QTest::newRow("close()") << 0;
+        QTest::newRow("QWindow::close()") << 1;
+        QTest::newRow("the platform's close") << 2;
+    }
+    void aWindowClosedJustBeforeItsMessageOutlivesTheBox() {
+        QFETCH(int, way);
+        MessageService* trap = MessageService::install(nullptr);  // the real box
+        QEventLoop program;  // the application's exec()
+        QTimer::singleShot(0, &program, [&] {
+            QPointer<QWidget> w = test::openTool("测试窗口");
+            QTimer::singleShot(50, [] {
+                if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Return);
+            });
+            closeBy(way, w);
+            ShowMessage("提示", w);  // the handler the queued event runs
+            QVERIFY(w && !w->isVisible());
+        });
+        QTimer::singleShot(0, &program, &QEventLoop::quit);
+        program.exec();
+        QVERIFY(!ToolRegistry::instance().window("测试窗口"));
+        MessageService::install(trap);
+    }
+
+    // 燃料燃烧SO2计算 closed by the platform, and in the same turn a Ctrl+V
+    // of a row of cells: its refusal shows over the closed window.
+    void aPasteRightBehindTheCloseShowsItsRefusal() {
+        MessageService* trap = MessageService::install(nullptr);
+        QPointer<QWidget> w = test::openTool("燃料燃烧SO2计算");
+        QGuiApplication::clipboard()->setText("1\t2");
+        QString shown;
+        QEventLoop program;
+        QTimer::singleShot(0, &program, [&] {
+            QTimer::singleShot(50, [&] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    shown = box->text();
+                    QTest::keyClick(box, Qt::Key_Return);
+                }
+            });
+            closeBy(2, w);
+            QTest::keyClick(w->findChild<QWidget*>("Text1"), Qt::Key_V, Qt::ControlModifier);
+            QVERIFY(w && !w->isVisible());
+        });
+        QTimer::singleShot(0, &program, &QEventLoop::quit);
+        program.exec();
+        QCOMPARE(shown, kNotNumericMessage);
+        QTRY_VERIFY(w.isNull());
         MessageService::install(trap);
     }
 
