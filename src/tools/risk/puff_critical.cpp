@@ -23,12 +23,21 @@ Side sideOf(double critical, float c) {
 }
 using SideAt = std::function<Side(double)>;
 
-// The shortest decimal between lo and hi still inside the window, near the
-// crossing found by halving: the answer is read and copied by people.
+// The decimal of fewest digits between lo and hi inside the window, for the
+// crossing found by halving: the answer is read and copied by people. Along
+// the step C only rises or only falls, so the points inside are one run
+// around `found`: where a decimal of some length lies in it, one of the two
+// of that length next to `found` does.
 double shortInside(double found, double lo, double hi, const SideAt& sideAt) {
     for (int digits = 0; digits <= 12; ++digits) {
-        const double scale = std::pow(10.0, digits), rounded = std::round(found * scale) / scale;
-        if (rounded >= lo && rounded <= hi && sideAt(rounded) == Side::Inside) return rounded;
+        const double scale = std::pow(10.0, digits), below = std::floor(found * scale);
+        std::optional<double> best;
+        for (const double whole : {below, below + 1}) {
+            const double decimal = whole / scale;
+            if (decimal < lo || decimal > hi || sideAt(decimal) != Side::Inside) continue;
+            if (!best || std::abs(decimal - found) < std::abs(*best - found)) best = decimal;
+        }
+        if (best) return *best;
     }
     return found;
 }
@@ -184,14 +193,23 @@ std::string CriticalPointsText(const CriticalContour& contour) {
 }
 
 std::string StationsWithoutCrossing(const std::vector<ContourPoint>& side) {
+    // A station is the farthest one less whole spacings: named with the
+    // decimals the farthest has, not with the error its Single carries.
+    float farthest = 0;
+    for (const ContourPoint& point : side) farthest = std::max(farthest, point.x);
+    const std::string far = NumberText(farthest);
+    const std::size_t point = far.find('.');
+    const bool plain = far.find_first_of("Ee") == std::string::npos;
+    const double scale = std::pow(10.0, point == std::string::npos ? 0 : far.size() - point - 1);
+    auto name = [&](float x) { return plain ? NumberText(std::round(x * scale) / scale) : NumberText(x); };
     std::string runs;
     for (std::size_t k = 0; k < side.size(); ++k) {
         if (side[k].y) continue;
         std::size_t last = k;
         while (last + 1 < side.size() && !side[last + 1].y) ++last;
         if (!runs.empty()) runs += "、";
-        runs += NumberText(side[k].x);
-        if (last > k) runs += "～" + NumberText(side[last].x);
+        runs += name(side[k].x);
+        if (last > k) runs += "～" + name(side[last].x);
         k = last;
     }
     return runs;

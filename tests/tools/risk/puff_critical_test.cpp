@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 #include <utility>
 
 #include "common/number_text.h"
@@ -111,6 +113,29 @@ TEST(PuffCritical, AStationWithoutACrossingIsNoPoint) {
     EXPECT_EQ(StationsWithoutCrossing(c.forward), "0、10～15、25");
     c.backward = {{2.5f, -3.0}};
     EXPECT_EQ(CriticalPointsText(c), " 5; 20; 2.5;\r 1; 2;-3;\r\n");
+
+    // Named as the steps from the far end name them: 0.88, not the
+    // Single's 0.8800011.
+    for (const auto& [length, named] : {std::pair{60.88f, "55.88～0.88"}, {543.7f, "538.7～3.7"}}) {
+        std::vector<ContourPoint> back;
+        for (float x = length; x >= 0; x -= 5) back.push_back({x, std::nullopt});
+        back.front().y = 1.0;
+        EXPECT_EQ(StationsWithoutCrossing(back), named);
+    }
+}
+
+// Whether a decimal with fewer digits than `shown` lies inside the window, of
+// the two next to it: none should, as people copy the shortest.
+bool shorterInside(const std::string& shown, const std::function<bool(double)>& inside) {
+    const std::size_t point = shown.find('.');
+    const int digits = point == std::string::npos ? 0 : int(shown.size() - point - 1);
+    const double value = std::stod(shown);
+    for (int d = 0; d < digits; ++d) {
+        const double scale = std::pow(10.0, d);
+        for (const double whole : {std::floor(value * scale), std::ceil(value * scale)})
+            if (inside(whole / scale)) return true;
+    }
+    return false;
 }
 
 // Was: a concentration changing by more than the window within one step was
@@ -121,6 +146,7 @@ TEST(PuffCritical, ACrossingBetweenTwoStepsIsFound) {
         double critical;
         AxisSearch search;
         double near;  // the crossing, to a step
+        const char* shown = nullptr;
     };
     const PuffTexts nearField{"12000000", "8", "8", "5", "0", "0", "1"};
     PuffTexts offOrigin = nearField;
@@ -133,13 +159,22 @@ TEST(PuffCritical, ACrossingBetweenTwoStepsIsFound) {
         {offOrigin, 0.03, kCriticalDistanceSearch, 60.88}, {steep, 0.2, kCriticalDistanceSearch, 3.593},
         {steep, 1, kCriticalDistanceSearch, 3.113},        {steep, 0.5, kContourLengthSearch, 3.328},
         {needle, 1, kContourLengthSearch, 5.05},
+        // Was: 5.6775 and 3.8425, the first halving point rounded, though shorter ones lie inside.
+        {{"12000000", "1", "1", "5", "0", "0", "1"}, 0.03, kCriticalDistanceSearch, 5.677, "5.677"},
+        {{"2387", "0.8017", "0.8017", "154.6", "0.15", "-0.25", "5.636"}, 7.208225e-05, kCriticalDistanceSearch, 3.842,
+         "3.842"},
     };
     for (const Case& c : cases) {
         const AxisSearchResult r = SearchCriticalAxis(c.p, c.critical, c.search);
         ASSERT_EQ(r.end, AxisSearchEnd::Hit) << c.near;
         EXPECT_TRUE(NearCritical(c.critical, PuffConcentration(c.p, r.x, 0))) << r.x;
         EXPECT_NEAR(r.x, c.near, c.search.step) << c.near;
-        EXPECT_LE(NumberText(r.x).size(), 8u) << r.x;  // a short decimal, as people copy it
+        const std::string shown = NumberText(r.x);
+        if (c.shown) {
+            EXPECT_EQ(shown, c.shown);
+        }
+        EXPECT_FALSE(shorterInside(shown, [&](double x) { return NearCritical(c.critical, PuffConcentration(c.p, x, 0)); }))
+            << shown;
     }
 }
 
@@ -184,6 +219,10 @@ TEST(PuffCritical, StationsAgreeWithTheStepByStepLoop) {
                     EXPECT_GT(*point.y, std::min(stop->y, stop->other)) << where;
                     EXPECT_LT(*point.y, std::max(stop->y, stop->other)) << where;
                     EXPECT_TRUE(NearCritical(s.critical, PuffConcentration(p, point.x, *point.y))) << where;
+                    EXPECT_FALSE(shorterInside(NumberText(*point.y), [&](double y) {
+                        return y > std::min(stop->y, stop->other) && y < std::max(stop->y, stop->other) &&
+                               NearCritical(s.critical, PuffConcentration(p, point.x, y));
+                    })) << where;
                 }
             }
         }

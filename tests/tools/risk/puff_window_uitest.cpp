@@ -310,7 +310,7 @@ private slots:
         QCOMPARE(shown(test::fileBytes(pointsPath())), " 60.88;\n 0;\n");
         QCOMPARE(boxText(kPoints), shown(test::fileBytes(pointsPath())));
         QCOMPARE(messages.messages(), QStringList{"以下断面（X，米）上找不到临界浓度点，坐标中未列出：\n"
-                                                  "Y正向一侧：0～60\nY负向一侧：55.88～0.8800011"});
+                                                  "Y正向一侧：0～60\nY负向一侧：55.88～0.88"});
     }
 
     // Was the words "RichTextBox1", a control's name.
