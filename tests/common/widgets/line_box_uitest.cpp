@@ -78,6 +78,25 @@ class LineBoxTest : public QObject {
 
     static void undo(QWidget* to) { QTest::keyClick(to, Qt::Key_Z, Qt::ControlModifier); }
 
+    void put(int kind, int way, const QString& text) {
+        QWidget* keys = keysOf(kind);
+        switch (way) {
+        case CtrlV:
+        case ShiftInsert:
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(keys, way == CtrlV ? Qt::Key_V : Qt::Key_Insert,
+                            way == CtrlV ? Qt::ControlModifier : Qt::ShiftModifier);
+            break;
+        case Menu: QVERIFY(pasteFromTheMenu(text, boxOf(kind))); break;
+        case Drop: dropAtTheEnd(boxOf(kind), text); break;
+        case Commit:
+            compose(keys, "er");
+            compose(keys, {}, text);
+            break;
+        case Key: QTest::sendKeyEvent(QTest::Click, keys, Qt::Key_unknown, text, {}); break;
+        }
+    }
+
 private slots:
     void init() {
         window_ = new QWidget;
@@ -259,27 +278,13 @@ private slots:
         MessageRecorder messages;
         QWidget* keys = keysOf(kind);
         QLineEdit* box = boxOf(kind);
-        auto put = [&](const QString& text) {
-            switch (way) {
-            case CtrlV:
-                QGuiApplication::clipboard()->setText(text);
-                QTest::keyClick(keys, Qt::Key_V, Qt::ControlModifier);
-                break;
-            case Drop: dropAtTheEnd(box, text); break;
-            case Commit:
-                compose(keys, "shi");
-                compose(keys, {}, text);
-                break;
-            case Key: QTest::sendKeyEvent(QTest::Click, keys, Qt::Key_unknown, text, {}); break;
-            }
-        };
         keys->setFocus();
         box->clear();
-        put(end + QString("12") + end);
+        put(kind, way, end + QString("12") + end);
         QCOMPARE(box->text(), "12");
         QVERIFY(messages.messages().isEmpty());
-        put(end);
-        put(QString("3") + end + "4");
+        put(kind, way, end);
+        put(kind, way, QString("3") + end + "4");
         QCOMPARE(box->text(), "12");
         const QString refusal = kind == Numeric ? kNotNumericMessage : kListBlockMessage.arg(kind == List ? "list" : "other");
         QCOMPARE(messages.messages(), QStringList{refusal});
@@ -302,19 +307,7 @@ private slots:
         QFETCH(int, way);
         QWidget* keys = keysOf(kind);
         QLineEdit* box = boxOf(kind);
-        auto put = [&](const QString& text) {
-            QGuiApplication::clipboard()->setText(text + "\r\n");
-            switch (way) {
-            case CtrlV: QTest::keyClick(keys, Qt::Key_V, Qt::ControlModifier); break;
-            case ShiftInsert: QTest::keyClick(keys, Qt::Key_Insert, Qt::ShiftModifier); break;
-            case Menu: QVERIFY(pasteFromTheMenu(text, box)); break;
-            case Drop: dropAtTheEnd(box, text); break;
-            case Commit:
-                compose(keys, "er");
-                compose(keys, {}, text);
-                break;
-            }
-        };
+        auto put = [&](const QString& text) { this->put(kind, way, way <= ShiftInsert ? text + "\r\n" : text); };
         keys->setFocus();
         QTest::keyClicks(keys, "5");
         QTest::keyClick(keys, Qt::Key_End);

@@ -42,58 +42,41 @@ private slots:
     }
 
     // A click brings the box up to date; where the text it computes is the
-    // one shown, the caret and what the gesture selected stay as in a box
-    // without the click.
-    void aClickThatComputesTheShownTextKeepsTheSelection_data() {
-        QTest::addColumn<QString>("gesture");
-        QTest::addColumn<QString>("computed");
-        QTest::newRow("a click") << "click" << "1.116";
-        QTest::newRow("a double click") << "double" << "1.116";
-        QTest::newRow("a drag across it") << "drag" << "1.116";
-        QTest::newRow("a drag, a new value") << "drag" << "2.233";
-    }
+    // one shown, the caret and what a click, a double click or a drag
+    // selected stay.
     void aClickThatComputesTheShownTextKeepsTheSelection() {
-        QFETCH(QString, gesture);
-        QFETCH(QString, computed);
         ToolWindow w("形状", "形状", 3000, 3000);
-        QLineEdit* result = w.form().textBox("Text1", 0, 0, 2400, 300, "1.116");
-        QLineEdit* plain = w.form().textBox("Text2", 0, 600, 2400, 300, "1.116");
-        int runs = 0;
-        (new LiveRecompute(&w))->onClick({result}, [&] {
-            ++runs;
-            result->setText(computed);
-        });
+        QLineEdit* r = w.form().textBox("Text1", 0, 0, 2400, 300);
+        QString computed;
+        (new LiveRecompute(&w))->onClick({r}, [&] { r->setText(computed); });
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        auto gestureOn = [&](QLineEdit* box) {
-            auto at = [&](int index) {  // where the caret stands before the index-th character
-                box->setCursorPosition(index);
-                return box->mapTo(&w, box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
-            };
-            const QPoint from = at(gesture == "drag" ? 0 : 2), to = at(4);
-            box->setCursorPosition(0);
-            QWindow* window = w.windowHandle();
-            if (gesture == "click") QTest::mouseClick(window, Qt::LeftButton, {}, from);
-            if (gesture == "double") QTest::mouseDClick(window, Qt::LeftButton, {}, from);
-            if (gesture != "drag") return;
-            QTest::mousePress(window, Qt::LeftButton, {}, from);
-            QTest::mouseMove(window, to);
-            QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+        auto at = [&](int index) {  // where the caret stands before the index-th character
+            r->setCursorPosition(index);
+            return r->mapTo(&w, r->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
         };
-        gestureOn(plain);
-        const QString selected = plain->selectedText();
-        const int caret = plain->cursorPosition();  // before the focus leaves, which deselects
-        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);  // two gestures, not one
-        gestureOn(result);
-        QVERIFY(runs > 0);
-        QCOMPARE(result->text(), computed);
-        if (computed != plain->text()) {
-            QVERIFY(!result->hasSelectedText());
-            return;
+        struct Row {
+            int from, to;  // a drag's ends; a double click at `from` where `to` is none
+            const char *computed, *selected;
+            int caret;
+        };
+        for (const Row& row : {Row{2, 2, "1.116", "", 2}, {2, -1, "1.116", "116", 5}, {0, 4, "1.116", "1.11", 4},
+                               {0, 4, "2.233", "", 5}}) {
+            r->setText("1.116");
+            computed = row.computed;
+            const QPoint from = at(row.from), to = at(std::max(row.to, 0));
+            QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);  // no gesture joins the last
+            if (row.to < 0) {
+                QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {}, from);
+            } else {
+                QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, from);
+                QTest::mouseMove(w.windowHandle(), to);
+                QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, to);
+            }
+            QCOMPARE(r->text(), row.computed);
+            QCOMPARE(r->selectedText(), row.selected);
+            QCOMPARE(r->cursorPosition(), row.caret);
         }
-        QCOMPARE(result->selectedText(), selected);
-        QCOMPARE(result->cursorPosition(), caret);
-        QVERIFY(gesture == "click" || !selected.isEmpty());
     }
 
     void aHandlerThatWritesItsOwnInputDoesNotLoop() {

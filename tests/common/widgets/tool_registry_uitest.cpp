@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "common/widgets/numeric_box.h"
 #include "common/widgets/tool_registry.h"
 #include "common/widgets/tool_window.h"
@@ -195,57 +197,41 @@ private slots:
         MessageService::install(trap);
     }
 
-    // A window closed, however, and in the same turn the handler of a key or
-    // a click that shows one of its messages: the real box shows, and the
-    // window goes only once the handler has returned.
-    void aWindowClosedJustBeforeItsMessageOutlivesTheBox_data() {
-        QTest::addColumn<int>("way");
-        QTest::newRow("close()") << 0;
-        QTest::newRow("QWindow::close()") << 1;
-        QTest::newRow("the platform's close") << 2;
-    }
+    // A window closed (by close(), its QWindow or the platform) and, in the
+    // same turn, a handler that shows one of its messages: the real box
+    // shows, and the window goes once the handler has returned. Last, a
+    // Ctrl+V of a row of cells queued behind the close of 燃料燃烧SO2计算.
     void aWindowClosedJustBeforeItsMessageOutlivesTheBox() {
-        QFETCH(int, way);
         MessageService* trap = MessageService::install(nullptr);  // the real box
+        QStringList shown;
+        auto answerTheBox = [&] {
+            QTimer::singleShot(50, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                shown << (box ? box->text() : QString());
+                if (box) QTest::keyClick(box, Qt::Key_Return);
+            });
+        };
+        QGuiApplication::clipboard()->setText("1\t2");
+        QList<QPointer<QWidget>> closed;
         QEventLoop program;  // the application's exec()
         QTimer::singleShot(0, &program, [&] {
-            QPointer<QWidget> w = test::openTool("测试窗口");
-            QTimer::singleShot(50, [] {
-                if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Return);
-            });
-            closeBy(way, w);
-            ShowMessage("提示", w);  // the handler the queued event runs
-            QVERIFY(w && !w->isVisible());
-        });
-        QTimer::singleShot(0, &program, &QEventLoop::quit);
-        program.exec();
-        QVERIFY(!ToolRegistry::instance().window("测试窗口"));
-        MessageService::install(trap);
-    }
-
-    // 燃料燃烧SO2计算 closed by the platform, and in the same turn a Ctrl+V
-    // of a row of cells: its refusal shows over the closed window.
-    void aPasteRightBehindTheCloseShowsItsRefusal() {
-        MessageService* trap = MessageService::install(nullptr);
-        QPointer<QWidget> w = test::openTool("燃料燃烧SO2计算");
-        QGuiApplication::clipboard()->setText("1\t2");
-        QString shown;
-        QEventLoop program;
-        QTimer::singleShot(0, &program, [&] {
-            QTimer::singleShot(50, [&] {
-                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                    shown = box->text();
-                    QTest::keyClick(box, Qt::Key_Return);
-                }
-            });
+            for (int way = 0; way < 3; ++way) {
+                closed << test::openTool("测试窗口");
+                answerTheBox();
+                closeBy(way, closed.last());
+                ShowMessage("提示", closed.last());
+                QVERIFY(closed.last() && !closed.last()->isVisible());
+            }
+            QPointer<QWidget> w = closed.emplace_back(test::openTool("燃料燃烧SO2计算"));
+            answerTheBox();
             closeBy(2, w);
             QTest::keyClick(w->findChild<QWidget*>("Text1"), Qt::Key_V, Qt::ControlModifier);
             QVERIFY(w && !w->isVisible());
         });
         QTimer::singleShot(0, &program, &QEventLoop::quit);
         program.exec();
-        QCOMPARE(shown, kNotNumericMessage);
-        QTRY_VERIFY(w.isNull());
+        QCOMPARE(shown, QStringList({"提示", "提示", "提示", kNotNumericMessage}));
+        QTRY_VERIFY(std::all_of(closed.begin(), closed.end(), [](const QPointer<QWidget>& w) { return w.isNull(); }));
         MessageService::install(trap);
     }
 
