@@ -51,6 +51,10 @@ bool holdsLineEnd(const QString& text) {
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return IsLineEnd(c.unicode()); });
 }
 
+// What a typed key or an input-method commit puts in: as it came, unless it
+// holds a line end, which makes it a block to be taken as a paste is.
+QString enteredText(const QString& text) { return holdsLineEnd(text) ? pastedCell(text) : text; }
+
 bool arrivesByTheUser(Qt::FocusReason reason) {
     return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
 }
@@ -66,11 +70,7 @@ QString pastedCell(const QString& text) {
 
 bool holdsSeveralCells(const QString& inserted) {
     const QString cell = pastedCell(inserted);
-    return std::any_of(cell.cbegin(), cell.cend(), [](QChar c) { return c == u'\t' || IsLineEnd(c.unicode()); });
-}
-
-QString enteredText(const QString& text) {
-    return holdsLineEnd(text) ? pastedCell(text) : text;
+    return cell.contains(u'\t') || holdsLineEnd(cell);
 }
 
 Caret caretOf(const QLineEdit* box) {

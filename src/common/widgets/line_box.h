@@ -20,9 +20,6 @@ QString pastedCell(const QString& text);
 // feed) or a tab once trimmed: a row or a column of cells. A lone line end
 // is the Enter key.
 bool holdsSeveralCells(const QString& inserted);
-// What a typed key or an input-method commit puts in: as it came, unless it
-// holds a line end, which makes it a block to be taken as a paste is.
-QString enteredText(const QString& text);
 
 // A single-line box refuses a block that holds a line end inside, naming
 // itself, unless its own rule refuses it first.

@@ -198,9 +198,9 @@ std::string StationsWithoutCrossing(const std::vector<ContourPoint>& side) {
     float farthest = 0;
     for (const ContourPoint& point : side) farthest = std::max(farthest, point.x);
     const std::string far = NumberText(farthest);
-    const std::size_t point = far.find('.');
+    const std::size_t dot = far.find('.');
     const bool plain = far.find_first_of("Ee") == std::string::npos;
-    const double scale = std::pow(10.0, point == std::string::npos ? 0 : far.size() - point - 1);
+    const double scale = std::pow(10.0, dot == std::string::npos ? 0 : far.size() - dot - 1);
     auto name = [&](float x) { return plain ? NumberText(std::round(x * scale) / scale) : NumberText(x); };
     std::string runs;
     for (std::size_t k = 0; k < side.size(); ++k) {

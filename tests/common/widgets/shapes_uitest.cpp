@@ -65,7 +65,7 @@ private slots:
             r->setText("1.116");
             computed = row.computed;
             const QPoint from = at(row.from), to = at(std::max(row.to, 0));
-            QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);  // no gesture joins the last
+            QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);  // a line box's triple click runs on a timer
             if (row.to < 0) {
                 QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {}, from);
             } else {

@@ -200,7 +200,7 @@ private slots:
     // A window closed (by close(), its QWindow or the platform) and, in the
     // same turn, a handler that shows one of its messages: the real box
     // shows, and the window goes once the handler has returned. Last, a
-    // Ctrl+V of a row of cells queued behind the close of 燃料燃烧SO2计算.
+    // Ctrl+V of a row of cells right behind the close of 燃料燃烧SO2计算.
     void aWindowClosedJustBeforeItsMessageOutlivesTheBox() {
         MessageService* trap = MessageService::install(nullptr);  // the real box
         QStringList shown;

@@ -170,6 +170,7 @@ TEST(PuffCritical, ACrossingBetweenTwoStepsIsFound) {
         EXPECT_TRUE(NearCritical(c.critical, PuffConcentration(c.p, r.x, 0))) << r.x;
         EXPECT_NEAR(r.x, c.near, c.search.step) << c.near;
         const std::string shown = NumberText(r.x);
+        EXPECT_LE(shown.size(), 8u) << r.x;  // a short decimal, as people copy it
         if (c.shown) {
             EXPECT_EQ(shown, c.shown);
         }
