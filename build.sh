@@ -6,6 +6,8 @@ cd "$(dirname "$0")"
 
 packages=(g++ make cmake qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-arphic-uming fonts-noto-cjk fonts-wqy-microhei qt6-translations-l10n)
+# The tests also run one table under X11, in a virtual display.
+if [ "${1:-run}" = test ]; then packages+=(xvfb xauth); fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -289,8 +289,9 @@ private slots:
         QVERIFY(overlapping.isEmpty());
     }
 
-    // A list's refusal names the list as the user sees it, and no other list of its window so.
-    void everyEditableListHasANameOfItsOwn() {
+    // A refusal names the entry as the user sees it, never by its control's
+    // name; and no other list of its window names itself so.
+    void everyEntryHasANameOfItsOwn() {
         MessageRecorder messages;
         QStringList unnamed;
         ToolRegistry& registry = ToolRegistry::instance();
@@ -304,9 +305,23 @@ private slots:
                     unnamed << QStringLiteral("%1 %2 “%3” %4").arg(cls, list->objectName(), name, named.value(name));
                 named[name] = list->objectName();
             }
+            for (QLineEdit* box : w->findChildren<QLineEdit*>()) {
+                if (box->isReadOnly() || qobject_cast<QComboBox*>(box->parentWidget()) ||
+                    qobject_cast<QAbstractSpinBox*>(box->parentWidget()))
+                    continue;
+                if (inputName(box) == box->objectName()) unnamed << QStringLiteral("%1 %2").arg(cls, box->objectName());
+            }
             test::closeAllTools();
         }
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join('\n')));
+
+        // Named by the heading above, the frame around, the button in front.
+        for (const auto& [cls, box, name] : {std::tuple{"万能单位换算", "Text2", "常用度量衡单位转换（换算结果）"},
+                                             {"公路交通噪声预测1", "Text16", "设计时速"},
+                                             {"地面水现状评价方法1", "Text1", "数  据"}}) {
+            QCOMPARE(inputName(test::child<QLineEdit>(registry.open(cls), box)), QString(name));
+            test::closeAllTools();
+        }
     }
 
     // A stored page draws in its window's family, the program's; a family of

@@ -30,7 +30,8 @@ void installUnexpectedMessageTrap() {
 
 void useOffscreenPlatform(const QByteArray& screens) {
     if (screens.isEmpty()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // X11 when asked for: its key bindings differ from the offscreen platform's.
+        if (qgetenv("QT_QPA_PLATFORM") != "xcb") qputenv("QT_QPA_PLATFORM", "offscreen");
         return;
     }
     static QTemporaryDir dir;  // the platform reads it as the application is made

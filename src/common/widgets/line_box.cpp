@@ -24,27 +24,30 @@
 namespace korrimet {
 namespace {
 
-bool isEditingOrNavigation(const QKeyEvent* e) {
-    switch (e->key()) {
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return true;
-    default:
-        break;
-    }
-    return e->matches(QKeySequence::Copy) || e->matches(QKeySequence::Cut) ||
-           e->matches(QKeySequence::SelectAll) || e->matches(QKeySequence::Undo) ||
-           e->matches(QKeySequence::Redo);
+// The keys QLineEdit acts on whatever the box's rule: the platform's editing
+// and moving keys (Ctrl+K and Ctrl+U under X11 among them), Backspace, which
+// it takes by its code, and the focus keys.
+bool isLineEditKey(const QKeyEvent* e) {
+    using K = QKeySequence;
+    static constexpr K::StandardKey keys[] = {
+        K::Undo, K::Redo, K::SelectAll, K::Copy, K::Cut, K::Delete, K::DeleteEndOfLine, K::DeleteCompleteLine,
+        K::DeleteStartOfWord, K::DeleteEndOfWord, K::MoveToStartOfLine, K::MoveToStartOfBlock, K::MoveToEndOfLine,
+        K::MoveToEndOfBlock, K::SelectStartOfLine, K::SelectStartOfBlock, K::SelectEndOfLine, K::SelectEndOfBlock,
+        K::MoveToNextChar, K::MoveToPreviousChar, K::SelectNextChar, K::SelectPreviousChar, K::MoveToNextWord,
+        K::MoveToPreviousWord, K::SelectNextWord, K::SelectPreviousWord};
+    const int key = e->key();
+    return key == Qt::Key_Backspace || key == Qt::Key_Tab || key == Qt::Key_Backtab ||
+           std::any_of(std::begin(keys), std::end(keys), [e](K::StandardKey k) { return e->matches(k); });
+}
+
+// Whether QLineEdit would insert a key's text: its first character is
+// printable as QLineEdit judges it. U+2028 and U+2029 are; a control
+// character is not.
+bool typesText(const QString& text) {
+    if (text.isEmpty()) return false;
+    const QChar c = text.front();
+    return c.isPrint() || c.category() == QChar::Other_Format || c.category() == QChar::Other_PrivateUse ||
+           (c.isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate());
 }
 
 bool holdsLineEnd(const QString& text) {
@@ -121,15 +124,15 @@ void LineBox::keyPressEvent(QKeyEvent* e) {
         pasteFiltered();
         return e->accept();
     }
-    if (isEditingOrNavigation(e) || e->text().isEmpty()) return QLineEdit::keyPressEvent(e);
-    // Enter puts no line into the box: the box's own rule alone judges it.
-    // Any other key may be a line end, or a block, that a layout or an input
+    if (isLineEditKey(e)) return QLineEdit::keyPressEvent(e);
+    // A key that types no text (Enter, Escape, a control key nothing binds)
+    // reaches QLineEdit as it came, judged by the box's own rule alone.
+    // Typed text may be a line end, or a block, that a layout or an input
     // tool sends as one key.
-    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    const QString typed = enter ? e->text() : enteredText(e->text());
-    if (typed.isEmpty()) return e->accept();
-    const QString why = refusalAtCaret(typed, !enter);
-    if (!why.isEmpty()) {
+    const bool typing = typesText(e->text());
+    const QString typed = typing ? enteredText(e->text()) : e->text();
+    if (typed.isEmpty()) return typing ? e->accept() : QLineEdit::keyPressEvent(e);
+    if (const QString why = refusalAtCaret(typed, typing); !why.isEmpty()) {
         e->accept();
         return refuse(why);
     }

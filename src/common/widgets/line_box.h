@@ -65,10 +65,11 @@ class LineBox : public QLineEdit {
 public:
     explicit LineBox(QWidget* parent = nullptr);
 
-    // Judges every character typed (editing and navigation keys aside),
-    // committed by an input method, pasted or dropped; a refused one changes
-    // nothing and shows its message. Whatever the rule, no path puts a line
-    // end into the box: one line, one value.
+    // Judges every character typed (the platform's editing and moving keys
+    // aside), committed by an input method, pasted or dropped; a refused one
+    // changes nothing and shows its message. A key that types no text (Enter,
+    // a control key) is judged as it came, by the rule alone. Whatever the
+    // rule, no path puts a line end into the box: one line, one value.
     void setInsertionRule(InsertionRule rule) { rule_ = std::move(rule); }
     // Selects the whole text when the user clicks or tabs into the box.
     void setSelectAllOnFocus(bool on) { selectAllOnFocus_ = on; }

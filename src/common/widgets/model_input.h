@@ -15,7 +15,8 @@ QLineEdit* modelField(FormBuilder& frame, int index, int column, int row, const 
 
 // How messages name an input: its "inputName" property; else the text of the
 // label whose buddy it is, or of the label in front of it on its row (or just
-// above it), without closing colons; the box's name when it has no label.
+// above it), else of the button in front of it, else the title of the frame
+// it stands in, without closing colons; the box's name when none shows one.
 QString inputName(const QWidget* box);
 
 

@@ -67,6 +67,8 @@ public:
         QLabel* arrow = f.place(new QLabel, "Image1", 1500, 2820, 480, 480);
         arrow->setPixmap(style()->standardIcon(QStyle::SP_ArrowDown).pixmap(twips(480), twips(480)));
         converted_ = f.textBox("Text2", 240, 3360, 3000, 345);
+        // One heading stands above the amount and its conversion.
+        converted_->setProperty("inputName", QStringLiteral("常用度量衡单位转换（换算结果）"));
         to_ = f.label("Label5", "英里（mile）", 3360, 3405, 3840, 300);
         QGroupBox* note = f.frame("Frame1", "说明", 240, 3960, 6960, 2220);
         FormBuilder n(note);

@@ -17,46 +17,50 @@ double relativeGap(double critical, float c) { return (critical - c) / critical;
 
 // Where a concentration lies against the window around the critical value.
 enum class Side { Below, Inside, Above };
-Side sideOf(double critical, float c) {
-    const double gap = relativeGap(critical, c);
-    return gap >= kTolerance ? Side::Below : gap <= -kTolerance ? Side::Above : Side::Inside;
-}
-using SideAt = std::function<Side(double)>;
+Side sideOfGap(double gap) { return gap >= kTolerance ? Side::Below : gap <= -kTolerance ? Side::Above : Side::Inside; }
+Side sideOf(double critical, float c) { return sideOfGap(relativeGap(critical, c)); }
+using GapAt = std::function<double(double)>;  // the relative gap at a point
 
-// The decimal of fewest digits between lo and hi inside the window, for the
-// crossing found by halving: the answer is read and copied by people. Along
-// the step C only rises or only falls, so the points inside are one run
-// around `found`: where a decimal of some length lies in it, one of the two
-// of that length next to `found` does.
-double shortInside(double found, double lo, double hi, const SideAt& sideAt) {
+// The decimal of fewest digits between lo and hi inside the window, of two
+// as short the one nearer the crossing: the answer is read and copied by
+// people. Along the step C only rises or only falls, so the points inside
+// are one run around the crossing: where a decimal of some length lies in
+// it, one of the two of that length next to the crossing does. None of up
+// to 12 decimals where the run is narrower still.
+std::optional<double> shortInside(double crossing, double lo, double hi, const GapAt& gapAt) {
     for (int digits = 0; digits <= 12; ++digits) {
-        const double scale = std::pow(10.0, digits), below = std::floor(found * scale);
+        const double scale = std::pow(10.0, digits), below = std::floor(crossing * scale);
         std::optional<double> best;
         for (const double whole : {below, below + 1}) {
             const double decimal = whole / scale;
-            if (decimal < lo || decimal > hi || sideAt(decimal) != Side::Inside) continue;
-            if (!best || std::abs(decimal - found) < std::abs(*best - found)) best = decimal;
+            if (decimal < lo || decimal > hi || sideOfGap(gapAt(decimal)) != Side::Inside) continue;
+            if (!best || std::abs(decimal - crossing) < std::abs(*best - crossing)) best = decimal;
         }
-        if (best) return *best;
+        if (best) return best;
     }
-    return found;
+    return std::nullopt;
 }
 
 // A point inside the window from a to b, along which C only rises or only
-// falls. Two steps on opposite sides of the window hold one between them:
-// halving the step finds it, in a bounded number of tries.
-std::optional<double> crossing(double a, Side sa, double b, Side sb, const SideAt& sideAt) {
+// falls. Two steps on opposite sides of the window hold the crossing of the
+// critical value between them: halving locates it to the precision of C,
+// in a bounded number of tries, before a decimal near it is chosen. None
+// where C leaps over the whole window there.
+std::optional<double> crossing(double a, Side sa, double b, Side sb, const GapAt& gapAt) {
     if (sa == Side::Inside) return a;
     if (sb == Side::Inside) return b;
     if (sa == sb) return std::nullopt;
     const double lo = std::min(a, b), hi = std::max(a, b);
+    // a stays short of the critical value, b reaches it.
     for (int tries = 0; tries < 200; ++tries) {
         const double mid = a + (b - a) / 2;
         if (mid == a || mid == b) break;
-        const Side s = sideAt(mid);
-        if (s == Side::Inside) return shortInside(mid, lo, hi, sideAt);
-        (s == sa ? a : b) = mid;
+        const double gap = gapAt(mid);
+        (gap != 0 && (gap > 0) == (sa == Side::Below) ? a : b) = mid;
     }
+    if (auto decimal = shortInside(b, lo, hi, gapAt)) return decimal;
+    for (const double x : {b, a})
+        if (sideOfGap(gapAt(x)) == Side::Inside) return x;
     return std::nullopt;
 }
 
@@ -105,8 +109,8 @@ std::optional<double> stationY(const PuffTexts& p, double critical, float x, con
     // Points up to and with the centre rise; the rest fall.
     const std::size_t rising = added || (turn < ys.size() && ys[turn] == *centre) ? turn + 1 : turn;
 
-    const SideAt sideAt = [&](double y) { return sideOf(critical, PuffConcentration(p, x, y)); };
-    auto side = [&](std::size_t k) { return sideAt(at(k)); };
+    const GapAt gapAt = [&](double y) { return relativeGap(critical, PuffConcentration(p, x, y)); };
+    auto side = [&](std::size_t k) { return sideOfGap(gapAt(at(k))); };
     const Side first = side(0);
     if (first == Side::Inside) return at(0);
     std::size_t k = firstNotHolding(1, rising, [&](std::size_t i) { return side(i) == first; });
@@ -116,7 +120,7 @@ std::optional<double> stationY(const PuffTexts& p, double critical, float x, con
         k = firstNotHolding(from, count, [&](std::size_t i) { return side(i) == peak; });
         if (k >= count) return std::nullopt;
     }
-    return crossing(at(k - 1), side(k - 1), at(k), side(k), sideAt);
+    return crossing(at(k - 1), side(k - 1), at(k), side(k), gapAt);
 }
 
 }  // namespace
@@ -126,7 +130,8 @@ bool NearCritical(double critical, float c) { return std::abs(relativeGap(critic
 AxisSearchResult SearchCriticalAxis(const PuffTexts& p, double critical, const AxisSearch& search,
                                     const std::function<void(double x)>& afterStep) {
     const std::optional<double> centre = TryParseNumber(p.x0, Precision::Double);
-    const SideAt sideAt = [&](double x) { return sideOf(critical, PuffConcentration(p, x, 0)); };
+    const GapAt gapAt = [&](double x) { return relativeGap(critical, PuffConcentration(p, x, 0)); };
+    auto sideAt = [&](double x) { return sideOfGap(gapAt(x)); };
     // The start bounds the first step; the centre, where it falls between
     // two steps, splits them where C turns from rising to falling.
     double last = 0;
@@ -142,11 +147,11 @@ AxisSearchResult SearchCriticalAxis(const PuffTexts& p, double critical, const A
         if (side == Side::Inside) return {AxisSearchEnd::Hit, x};
         if (centre && last < *centre && *centre < x) {
             const Side top = sideAt(*centre);
-            if (auto hit = crossing(last, lastSide, *centre, top, sideAt)) return {AxisSearchEnd::Hit, *hit};
+            if (auto hit = crossing(last, lastSide, *centre, top, gapAt)) return {AxisSearchEnd::Hit, *hit};
             last = *centre;
             lastSide = top;
         }
-        if (auto hit = crossing(last, lastSide, x, side, sideAt)) return {AxisSearchEnd::Hit, *hit};
+        if (auto hit = crossing(last, lastSide, x, side, gapAt)) return {AxisSearchEnd::Hit, *hit};
         if (centre && x >= *centre && side == Side::Below) return {AxisSearchEnd::NoCrossingAhead, x};
         last = x;
         lastSide = side;

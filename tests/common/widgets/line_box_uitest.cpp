@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include "common/widgets/cell_table.h"
 #include "common/widgets/line_box.h"
 #include "common/widgets/numeric_box.h"
 #include "common/widgets/tool_window.h"
@@ -19,10 +20,10 @@
 using namespace korrimet;
 
 namespace {
-enum Kind { Numeric, Plain, List };                   // a numeric box, a plain one, an editable list's box
+enum Kind { Numeric, Plain, List, Cell };  // a numeric box, a plain one, an editable list's box, a cell editor
 enum Way { CtrlV, ShiftInsert, Menu, Drop, Commit, Key };  // how a text is put into a box
-enum End { GivenUp, Refused, FocusLeft };            // how a composition ends with nothing taken in
-const char* const kKinds[] = {"numeric box", "plain box", "list"};
+enum End { GivenUp, Refused, FocusLeft };                  // how a composition ends with nothing taken in
+const char* const kKinds[] = {"numeric box", "plain box", "list", "cell editor"};
 }  // namespace
 
 class LineBoxTest : public QObject {
@@ -268,7 +269,9 @@ private slots:
         const char* const ways[] = {"Ctrl+V", "", "", "a drop", "a commit", "a key"};
         for (int kind : {Numeric, Plain, List})
             for (int way : {CtrlV, Drop, Commit, Key})
-                for (const QChar end : QStringLiteral("\n\v\f\r\u0085\u2028\u2029"))
+                // A key is typed text only with a line end a QLineEdit would type.
+                for (const QChar end :
+                     way == Key ? QStringLiteral("\u2028\u2029") : QStringLiteral("\n\v\f\r\u0085\u2028\u2029"))
                     QTest::addRow("%s, %s, U+%04X", ways[way], kKinds[kind], end.unicode()) << kind << way << end;
     }
     void noWayPutsALineEndIntoABox() {
@@ -290,6 +293,53 @@ private slots:
         QCOMPARE(messages.messages(), QStringList{refusal});
         QTest::keyClicks(keys, "5");  // the box takes keys as before
         QCOMPARE(box->text(), "125");
+    }
+
+    // A key whose text QLineEdit would not insert reaches it as it came:
+    // every box does with it what a plain QLineEdit does (under X11, Ctrl+K
+    // deletes to the end and Ctrl+U the line; the offscreen platform binds
+    // neither). Where a QLineEdit does nothing with it, a numeric box refuses it.
+    void aKeyThatTypesNoTextDoesWhatALineEditDoes_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        const std::pair<QKeyCombination, const char16_t*> keys[] = {
+            {Qt::CTRL | Qt::Key_K, u"\v"}, {Qt::CTRL | Qt::Key_U, u"\u0015"}, {Qt::CTRL | Qt::Key_J, u"\n"},
+            {Qt::CTRL | Qt::Key_M, u"\r"}, {Qt::CTRL | Qt::Key_L, u"\f"},      {Qt::CTRL | Qt::Key_Backspace, u"\b"},
+            {Qt::SHIFT | Qt::Key_Backspace, u"\b"}};
+        for (int kind : {Numeric, Plain, List, Cell})
+            for (const auto& [key, text] : keys)
+                QTest::addRow("%s, %s", qPrintable(QKeySequence(key).toString()), kKinds[kind])
+                    << kind << key.toCombined() << QString::fromUtf16(text);
+    }
+    void aKeyThatTypesNoTextDoesWhatALineEditDoes() {
+        QFETCH(int, kind);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        // Straight to the box, as the window system's key reaches it: a key
+        // the box lets go on would go on to the window around it.
+        auto press = [&](QObject* to) {
+            QKeyEvent e(QEvent::KeyPress, key & ~Qt::KeyboardModifierMask, Qt::KeyboardModifiers(key), text);
+            to->event(&e);
+            return e.isAccepted();
+        };
+        CellTable table(1, 1, window_);
+        table.setItem(0, 0, new QTableWidgetItem);
+        table.editItem(table.item(0, 0));
+        QLineEdit reference;
+        QLineEdit* box = kind == Cell ? table.findChild<LineBox*>() : boxOf(kind);
+        for (QLineEdit* b : {&reference, box}) {
+            b->setText("12345");
+            b->setCursorPosition(2);
+        }
+        const bool lineEditTakesIt = press(&reference);
+        MessageRecorder messages;
+        const bool taken = press(kind == Cell ? box : keysOf(kind));
+        const bool refused = kind == Numeric && !lineEditTakesIt;
+        QCOMPARE(box->text(), refused ? "12345" : reference.text());
+        QCOMPARE(box->cursorPosition(), reference.cursorPosition());
+        QCOMPARE(taken, refused || lineEditTakesIt);
+        QCOMPARE(messages.messages(), refused ? QStringList{kNotNumericMessage} : QStringList());
     }
 
     // Type "5", End, type "1", then put "2" in: one Ctrl+Z takes back the 2

@@ -124,9 +124,13 @@ TEST(PuffCritical, AStationWithoutACrossingIsNoPoint) {
     }
 }
 
-// Whether a decimal with fewer digits than `shown` lies inside the window, of
-// the two next to it: none should, as people copy the shortest.
-bool shorterInside(const std::string& shown, const std::function<bool(double)>& inside) {
+// Whether a decimal next to `shown` lies inside the window (and `within`)
+// and has fewer digits, or as many and lies nearer the crossing (C nearer
+// the critical value, C only rising or only falling there): none should, as
+// people copy the shortest, and of two as short the nearer.
+bool betterInside(const std::string& shown, double critical, const std::function<float(double)>& c,
+                  const std::function<bool(double)>& within = [](double) { return true; }) {
+    auto inside = [&](double x) { return within(x) && NearCritical(critical, c(x)); };
     const std::size_t point = shown.find('.');
     const int digits = point == std::string::npos ? 0 : int(shown.size() - point - 1);
     const double value = std::stod(shown);
@@ -135,6 +139,9 @@ bool shorterInside(const std::string& shown, const std::function<bool(double)>& 
         for (const double whole : {std::floor(value * scale), std::ceil(value * scale)})
             if (inside(whole / scale)) return true;
     }
+    const double unit = std::pow(10.0, -digits);
+    for (const double other : {value - unit, value + unit})
+        if (inside(other) && std::abs(c(other) - critical) < std::abs(c(value) - critical)) return true;
     return false;
 }
 
@@ -163,6 +170,9 @@ TEST(PuffCritical, ACrossingBetweenTwoStepsIsFound) {
         {{"12000000", "1", "1", "5", "0", "0", "1"}, 0.03, kCriticalDistanceSearch, 5.677, "5.677"},
         {{"2387", "0.8017", "0.8017", "154.6", "0.15", "-0.25", "5.636"}, 7.208225e-05, kCriticalDistanceSearch, 3.842,
          "3.842"},
+        // C reaches 1 at 6.11258: 6.112 and 6.113 both lie inside. Was: 6.112,
+        // the halving point 6.1125 halfway between them.
+        {{"1000", "1", "1", "1", "3", "0", "0"}, 1, kCriticalDistanceSearch, 6.11258, "6.113"},
     };
     for (const Case& c : cases) {
         const AxisSearchResult r = SearchCriticalAxis(c.p, c.critical, c.search);
@@ -174,8 +184,7 @@ TEST(PuffCritical, ACrossingBetweenTwoStepsIsFound) {
         if (c.shown) {
             EXPECT_EQ(shown, c.shown);
         }
-        EXPECT_FALSE(shorterInside(shown, [&](double x) { return NearCritical(c.critical, PuffConcentration(c.p, x, 0)); }))
-            << shown;
+        EXPECT_FALSE(betterInside(shown, c.critical, [&](double x) { return PuffConcentration(c.p, x, 0); })) << shown;
     }
 }
 
@@ -217,13 +226,14 @@ TEST(PuffCritical, StationsAgreeWithTheStepByStepLoop) {
                 if (stop->y == stop->other) {
                     EXPECT_EQ(*point.y, stop->y) << where;
                 } else {
-                    EXPECT_GT(*point.y, std::min(stop->y, stop->other)) << where;
-                    EXPECT_LT(*point.y, std::max(stop->y, stop->other)) << where;
+                    const auto [lo, hi] = std::minmax(stop->y, stop->other);
+                    EXPECT_GT(*point.y, lo) << where;
+                    EXPECT_LT(*point.y, hi) << where;
                     EXPECT_TRUE(NearCritical(s.critical, PuffConcentration(p, point.x, *point.y))) << where;
-                    EXPECT_FALSE(shorterInside(NumberText(*point.y), [&](double y) {
-                        return y > std::min(stop->y, stop->other) && y < std::max(stop->y, stop->other) &&
-                               NearCritical(s.critical, PuffConcentration(p, point.x, y));
-                    })) << where;
+                    EXPECT_FALSE(betterInside(
+                        NumberText(*point.y), s.critical, [&](double y) { return PuffConcentration(p, point.x, y); },
+                        [&](double y) { return y > lo && y < hi; }))
+                        << where;
                 }
             }
         }
