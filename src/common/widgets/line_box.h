@@ -51,6 +51,9 @@ void putCaret(QLineEdit* box, const Caret& caret);
 //
 // Qt behaviours this box relies on that Qt does not document (checked on
 // Qt 6.4; look here first after an upgrade):
+// - QLineEdit acts on the standard keys listed in isLineEditKey, and inserts
+//   a key's text only when its first character is printable, a format mark,
+//   private use or a surrogate pair (typesText);
 // - moving the caret starts a new undo step (startUndoStep);
 // - the first input-method event of a composition over a selection removes
 //   it as one undo step, which one undo() gives back (abandonComposition);
